@@ -1,0 +1,167 @@
+#include "provider/catalog_parsing.h"
+
+#include <gtest/gtest.h>
+
+#include "provider/error_wording.h"
+#include "provider/folded_text.h"
+#include "provider/json_reading.h"
+
+namespace vantor {
+namespace {
+
+Catalog parse(const QByteArray& entries, LibraryKind kind = LibraryKind::movies,
+              const QByteArray& categories = "[]") {
+  return parseCatalog(entries, categories, kind, std::chrono::system_clock::now());
+}
+
+TEST(CatalogParsing, ReadsTheFieldsOfEachKind) {
+  const QByteArray categories =
+      R"([{"category_id":"7","category_name":"News"},{"category_id":8},
+          {"category_id":7,"category_name":"again"},{"category_name":"no id"}])";
+  const Catalog live = parse(
+      R"([{"num":1,"name":"One","stream_id":12,"stream_icon":"http://h.example/a.png?x=1#f",
+           "category_id":"7","container_extension":"ts","plot":7,"rating":4.5,"year":true}])",
+      LibraryKind::live, categories);
+  ASSERT_EQ(live.size(), 1u);
+  MediaItem expected;
+  expected.id = QStringLiteral("live:12");
+  expected.providerID = QStringLiteral("12");
+  expected.kind = LibraryKind::live;
+  expected.name = QStringLiteral("One");
+  expected.category = QStringLiteral("7");
+  expected.artwork = QUrl(QStringLiteral("http://h.example/a.png?x=1#f"));
+  expected.fileExtension = QStringLiteral("m3u8");
+  expected.rating = QStringLiteral("4.5");
+  expected.year = QStringLiteral("1");
+  EXPECT_EQ(live.item(0), expected);
+  const std::vector<MediaCategory> expectedCategories = {
+      {QStringLiteral("7"), QStringLiteral("News")}, {QStringLiteral("8"), QString()}};
+  EXPECT_EQ(live.categories(), expectedCategories);
+
+  const Catalog shows =
+      parse(R"([{"series_id":"5","stream_id":9,"cover":"https://h.example/c.jpg","plot":"Long"}])",
+            LibraryKind::shows);
+  ASSERT_EQ(shows.size(), 1u);
+  const MediaItem show = shows.item(0);
+  EXPECT_EQ(show.id, QStringLiteral("shows:5"));
+  EXPECT_EQ(show.name, QStringLiteral("Untitled"));
+  EXPECT_EQ(show.artwork, QUrl(QStringLiteral("https://h.example/c.jpg")));
+  EXPECT_EQ(show.fileExtension, QStringLiteral("mkv"));
+  EXPECT_EQ(show.plot, QStringLiteral("Long"));
+  EXPECT_EQ(show.rating, QString());
+  EXPECT_TRUE(show.rating.has_value());
+  EXPECT_EQ(show.category, QString());
+}
+
+TEST(CatalogParsing, NumbersKeepTheirText) {
+  const Catalog catalog = parse(
+      R"([{"stream_id":123456789012345678901234567890},{"stream_id":0},{"stream_id":-7},
+          {"stream_id":12.0},{"stream_id":1e3},{"stream_id":4.50},{"stream_id":true},
+          {"stream_id":1e400}])");
+  std::vector<QString> ids;
+  for (std::size_t i = 0; i < catalog.size(); ++i) ids.push_back(catalog.item(i).providerID);
+  const std::vector<QString> expected = {QStringLiteral("123456789012345678901234567890"),
+                                         QStringLiteral("0"),
+                                         QStringLiteral("-7"),
+                                         QStringLiteral("12"),
+                                         QStringLiteral("1000"),
+                                         QStringLiteral("4.5"),
+                                         QStringLiteral("1"),
+                                         QStringLiteral("1e400")};
+  EXPECT_EQ(ids, expected);
+}
+
+TEST(CatalogParsing, FirstRowOfAnIdWinsAndUnusableRowsAreSkipped) {
+  const Catalog catalog = parse(
+      R"([{"stream_id":12,"name":"number"},{"stream_id":"12","name":"text"},{"name":"no id"},
+          {"stream_id":null},{"stream_id":[1]},{"stream_id":""},{},
+          {"stream_id":"b","name":"last"},{"stream_id":12,"name":"again"}])");
+  ASSERT_EQ(catalog.size(), 2u);
+  EXPECT_EQ(catalog.name(0), QStringLiteral("number"));
+  EXPECT_EQ(catalog.name(1), QStringLiteral("last"));
+}
+
+TEST(CatalogParsing, DecodesEscapesAndMendsUnpairedSurrogates) {
+  const Catalog catalog = parse(
+      "\xEF\xBB\xBF[{\"stream_id\":1,\"na\\u006de\":\"A\\\"\\\\\\/\\n\\u00e9\\ud83d\\ude00\"},"
+      "{\"stream_id\":2,\"name\":\"x\\ud83dy\\udc00\"}]");
+  EXPECT_EQ(catalog.name(0), QString::fromUtf8("A\"\\/\n\u00e9\U0001F600"));
+  EXPECT_EQ(catalog.name(1), QString::fromUtf8("x\uFFFDy\uFFFD"));
+}
+
+TEST(CatalogParsing, OnlyTheShapeOfAnAnswerFailsIt) {
+  EXPECT_EQ(parse("[]").size(), 0u);
+  for (const char* shape : {"{}", "[1]", "[{\"stream_id\":1},null]", "[[]]"}) {
+    EXPECT_THROW(parse(shape), AppError) << shape;
+    EXPECT_THROW(parse("[]", LibraryKind::live, shape), AppError) << shape;
+  }
+  const QByteArray deep = QByteArray(100'000, '[');
+  for (const QByteArray& damage :
+       {QByteArray(), QByteArray("7"), QByteArray("\"x\""), QByteArray("<html></html>"),
+        QByteArray("[{\"stream_id\":1}"), QByteArray("[{\"stream_id\":1}] x"),
+        QByteArray("[{\"stream_id\":1,}]"), QByteArray("[{\"stream_id\":01}]"),
+        QByteArray("[{\"stream_id\":nul}]"), QByteArray("[{\"stream_id\":\"\\q\"}]"),
+        QByteArray("[{\"name\":\"\xff\"}]"), deep})
+    EXPECT_ANY_THROW(parse(damage)) << damage.left(40).toStdString();
+}
+
+TEST(CatalogParsing, ArtworkIsAWebAddressWithoutAccount) {
+  struct Case {
+    const char* text;
+    const char* address;  // null: none
+  };
+  const Case cases[] = {
+      {"http://cdn.example/p/1.png", "http://cdn.example/p/1.png"},
+      {"https://cdn.example:8443/a?b=c&d", "https://cdn.example:8443/a?b=c&d"},
+      {"HTTP://Cdn.Example/x", "http://cdn.example/x"},
+      {"http://10.0.0.1/x", "http://10.0.0.1/x"},
+      {"http://cdn.example/a b.png", "http://cdn.example/a%20b.png"},
+      {"http://cdn.example/\xC3\xA9", "http://cdn.example/%C3%A9"},
+      {"javascript:alert(1)", nullptr},
+      {"ftp://h/x", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"http://user:secret@h.example/x", nullptr},
+      {"http://user@h.example/x", nullptr},
+      {"http:///x", nullptr},
+      {"//cdn.example/x", nullptr},
+      {"poster.png", nullptr},
+      {"http://h.example:99999/x", nullptr},
+      {"http://a..b/x", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& example : cases) {
+    const Catalog catalog =
+        parse(QByteArray("[{\"stream_id\":1,\"stream_icon\":\"") + example.text + "\"}]");
+    const auto artwork = catalog.item(0).artwork;
+    EXPECT_EQ(artwork.has_value(), example.address != nullptr) << example.text;
+    if (artwork && example.address) {
+      EXPECT_EQ(artwork->toEncoded(), example.address);
+    }
+  }
+}
+
+TEST(CatalogSearch, ComparesNamesWithoutCaseAndByTheirLetters) {
+  const Catalog catalog = parse(
+      "[{\"stream_id\":1,\"name\":\"The Night\",\"category_id\":\"a\"},"
+      "{\"stream_id\":2,\"name\":\"ightT\",\"category_id\":\"b\"},"
+      "{\"stream_id\":3,\"name\":\"\xC3\x89t\xC3\xA9 STRASSE\",\"category_id\":\"a\"},"
+      "{\"stream_id\":4,\"name\":\"E\xCC\x81T\",\"category_id\":\"\"},"
+      "{\"stream_id\":5,\"name\":\"night night NIGHT\",\"category_id\":\"b\"}]");
+  const auto matches = [&](const char* search, const char* category = "") {
+    std::vector<std::uint32_t> rows;
+    catalog.match({QString::fromUtf8(category), folded(search)}, rows);
+    return rows;
+  };
+  using Rows = std::vector<std::uint32_t>;
+  EXPECT_EQ(matches("NIGHT"), (Rows{0, 4}));
+  EXPECT_EQ(matches("t"), (Rows{0, 1, 2, 3, 4}));
+  EXPECT_EQ(matches("\xC3\xA9t"), (Rows{2, 3})) << "composed and decomposed letters are the same";
+  EXPECT_EQ(matches("stra\xC3\x9F"
+                    "e"),
+            (Rows{2}));
+  EXPECT_EQ(matches("night", "b"), (Rows{4}));
+  EXPECT_EQ(matches("night", "unknown"), (Rows{}));
+}
+
+}  // namespace
+}  // namespace vantor
